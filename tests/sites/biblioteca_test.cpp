@@ -1,0 +1,282 @@
+#include <sys/stat.h>
+
+#include <QCryptographicHash>
+#include <QFile>
+
+#include "motores_fixture.h"
+#include "sites/esquema.h"
+
+namespace orda::sites::pruebas {
+namespace {
+
+TEST_P(EnCadaMotor, TextosDificilesSeGuardanYSeEncuentranTalCual) {
+  const std::vector<std::string> textos = {
+      "Comillas ' \" y ''; DROP TABLE sitios; --",
+      "100% _seguro_",
+      "C:\\panel\\n\\0 \\' barra",
+      "Ñandú Größe 東京 Ωμέγα 🚨",
+      std::string(10000, 'x') + "fin",
+  };
+  auto b = abrir();
+  std::vector<std::int64_t> ids;
+  for (const std::string& t : textos) {
+    Sitio s;
+    s.nombre = t;
+    s.direccion = t;
+    s.notas = t;
+    ids.push_back(b->crearSitio(s));
+  }
+  for (std::size_t i = 0; i < textos.size(); ++i) {
+    SCOPED_TRACE(textos[i].substr(0, 40));
+    const std::optional<Sitio> s = b->buscarSitio(textos[i]);
+    ASSERT_TRUE(s);
+    EXPECT_EQ(s->id, ids[i]);
+    EXPECT_EQ(s->nombre, textos[i]);
+    EXPECT_EQ(s->notas, textos[i]);
+  }
+  // A part of a name finds that site only: no pattern characters.
+  const std::vector<std::pair<std::string, std::size_t>> busquedas = {
+      {"' \"", 0}, {"%", 1}, {"_seguro_", 1}, {"\\n\\0", 2}, {"東京", 3}, {"ñANDÚ GRÖ", 3}, {"xfin", 4}};
+  for (const auto& [parte, indice] : busquedas) {
+    SCOPED_TRACE(parte);
+    const std::vector<Sitio> hallados = b->buscarSitios(parte);
+    ASSERT_EQ(hallados.size(), 1u);
+    EXPECT_EQ(hallados.front().id, ids[indice]);
+  }
+  EXPECT_EQ(b->buscarSitios("").size(), textos.size());
+  EXPECT_EQ(b->buscarSitios("BARRA").size(), 1u);
+}
+
+TEST_P(EnCadaMotor, NombreYSerieUnicosYSitioPorIdNombreOSerie) {
+  auto b = abrir();
+  const std::int64_t a = b->crearSitio({.nombre = "Casa", .serie = "12345"});
+  const std::int64_t c = b->crearSitio({.nombre = "Oficina"});
+  b->crearSitio({.nombre = "Depósito", .serie = ""});  // any number of sites lack a serial
+  EXPECT_THROW(b->crearSitio({.nombre = "Casa"}), Error);
+  EXPECT_THROW(b->crearSitio({.nombre = "Otra", .serie = "12345"}), Error);
+  Sitio cambiado = *b->sitio(c);
+  cambiado.serie = "12345";
+  EXPECT_THROW(b->modificarSitio(cambiado), Error);
+  cambiado.serie = "777";
+  cambiado.nombre = "Oficina central";
+  b->modificarSitio(cambiado);
+  EXPECT_EQ(b->buscarSitio("777")->nombre, "Oficina central");
+  EXPECT_EQ(b->buscarSitio("12345")->id, a);
+  EXPECT_EQ(b->buscarSitio(std::to_string(c))->id, c);
+  EXPECT_FALSE(b->buscarSitio("Oficina"));
+
+  // Removing a site takes its versions and events with it.
+  b->archivarVersion(a, imagen::ImagenMemoria{}, Origen::Archivo);
+  b->fusionarHistorial(a, volcado(5), config::Configuracion{});
+  b->eliminarSitio(a);
+  EXPECT_FALSE(b->sitio(a));
+  EXPECT_TRUE(b->versiones(a).empty());
+  EXPECT_EQ(b->contarEventos(a, {}), 0);
+  EXPECT_THROW(b->eliminarSitio(a), Error);
+}
+
+TEST_P(EnCadaMotor, LaMismaImagenDosVecesSeguidasEsUnaVersion) {
+  auto b = abrir();
+  b->ponerUsuario("tecnico");
+  const std::int64_t s = b->crearSitio({.nombre = "Casa"});
+  imagen::ImagenMemoria uno{}, dos{};
+  uno.fill(0x11);
+  dos.fill(0x22);
+  dos.back() = 0;
+  const Archivada a = b->archivarVersion(s, uno, Origen::Leida, "primera");
+  EXPECT_TRUE(a.nueva);
+  EXPECT_EQ(b->archivarVersion(s, uno, Origen::Programada).version, a.version);
+  EXPECT_TRUE(b->archivarVersion(s, dos, Origen::Archivo).nueva);
+  EXPECT_TRUE(b->archivarVersion(s, uno, Origen::Importada).nueva);  // not in a row any more
+  const std::vector<Version> v = b->versiones(s);
+  ASSERT_EQ(v.size(), 3u);
+  EXPECT_EQ(v[2].origen, Origen::Leida);
+  EXPECT_EQ(v[2].nota, "primera");
+  EXPECT_EQ(v[2].usuario, "tecnico");
+  EXPECT_EQ(v[1].origen, Origen::Archivo);
+  EXPECT_EQ(v[2].sha256, "754b89723512c287593931bb1d7fcc5eb43a4cdeb5d03209929ba47cf91b56a5");
+  EXPECT_EQ(b->imagenVersion(s, v[1].id), dos);
+  EXPECT_FALSE(b->imagenVersion(s + 1, v[1].id));
+  EXPECT_THROW(b->archivarVersion(s + 100, uno, Origen::Leida), Error);
+}
+
+TEST_P(EnCadaMotor, UnaRecuperacionRepetidaNoAgregaNadaYLaSiguienteSoloLoNuevo) {
+  auto b = abrir();
+  const std::int64_t s = b->crearSitio({.nombre = "Casa"});
+  const std::int64_t otro = b->crearSitio({.nombre = "Otra"});
+  const Recuperacion r1 = b->fusionarHistorial(s, volcado(300), config::Configuracion{});
+  EXPECT_EQ(r1.registros, 300);
+  EXPECT_EQ(r1.nuevos, 300);
+  EXPECT_EQ(b->fusionarHistorial(s, volcado(300), config::Configuracion{}).nuevos, 0);
+  // The panel's memory moved on: 200 old records and 207 new ones.
+  const Recuperacion r3 = b->fusionarHistorial(s, volcado(407, 100), config::Configuracion{});
+  EXPECT_EQ(r3.registros, 407);
+  EXPECT_EQ(r3.nuevos, 207);
+  // The same records at another site are that site's.
+  EXPECT_EQ(b->fusionarHistorial(otro, volcado(10), config::Configuracion{}).nuevos, 10);
+  EXPECT_EQ(b->contarEventos(s, {}), 507);
+  const std::vector<Recuperacion> rs = b->recuperaciones(s);
+  ASSERT_EQ(rs.size(), 3u);
+  EXPECT_EQ(rs[0].nuevos, 207);
+  EXPECT_EQ(rs[1].nuevos, 0);
+  // A record keeps the retrieval it first came from.
+  const std::vector<Evento> ultimo = b->eventos(s, {.limite = 1});
+  ASSERT_EQ(ultimo.size(), 1u);
+  EXPECT_EQ(ultimo[0].recuperacion, rs[0].id);
+  EXPECT_EQ(b->eventos(s, {.limite = 1, .salto = 506})[0].recuperacion, r1.id);
+  EXPECT_THROW(b->fusionarHistorial(otro + 1, volcado(1), config::Configuracion{}), Error);
+}
+
+TEST_P(EnCadaMotor, EventosFiltradosPorFechaTextoYCodigoDelMasNuevoAlMasViejo) {
+  auto b = abrir();
+  const std::int64_t s = b->crearSitio({.nombre = "Casa"});
+  // Two days of records: 86,400 per day is too many for one dump, so the
+  // days are made of several dumps.
+  for (int primero : {86390, 0}) b->fusionarHistorial(s, volcado(20, primero), config::Configuracion{});
+  struct Caso {
+    FiltroEventos filtro;
+    std::int64_t cuantos;
+    std::string primero;  // "dd/mm/aa hh:mm:ss" of the first row
+  };
+  const std::vector<Caso> casos = {
+      {{}, 40, "02/01/25 00:00:09"},
+      {{.desde = Fecha{2025, 1, 2}}, 10, "02/01/25 00:00:09"},
+      {{.hasta = Fecha{2025, 1, 1}}, 30, "01/01/25 23:59:59"},
+      {{.desde = Fecha{2025, 1, 3}}, 0, ""},
+      {{.codigo = 4}, 40, "02/01/25 00:00:09"},
+      {{.codigo = 5}, 0, ""},
+      {{.texto = "REPROGRAMACI"}, 6, "02/01/25 00:00:09"},  // codigo2 = i % 9 = 0
+      {{.texto = "reprogramación", .codigo = 4}, 6, "02/01/25 00:00:09"},
+      {{.texto = "reset por usb", .limite = 2, .salto = 1}, 4, "01/01/25 23:59:55"},
+      {{.texto = "%"}, 0, ""},
+  };
+  for (const Caso& c : casos) {
+    const std::vector<Evento> filas = b->eventos(s, c.filtro);
+    EXPECT_EQ(b->contarEventos(s, c.filtro), c.cuantos);
+    if (c.cuantos == 0) {
+      EXPECT_TRUE(filas.empty());
+      continue;
+    }
+    ASSERT_FALSE(filas.empty());
+    EXPECT_EQ(history::fechaRegistro(filas[0].registro) + " " + history::horaRegistro(filas[0].registro), c.primero);
+  }
+  const std::vector<Evento> todos = b->eventos(s, {});
+  for (std::size_t i = 1; i < todos.size(); ++i) {
+    EXPECT_GT(history::fechaRegistro(todos[i - 1].registro).substr(0, 2) + history::horaRegistro(todos[i - 1].registro),
+              history::fechaRegistro(todos[i].registro).substr(0, 2) + history::horaRegistro(todos[i].registro));
+  }
+  EXPECT_EQ(todos.back().descripcion, "Inicio del sistema: Reprogramación");
+}
+
+TEST_P(EnCadaMotor, UnaBibliotecaDeUnProgramaMasNuevoSeAbreSoloParaConsultar) {
+  std::int64_t s = 0;
+  {
+    auto b = abrir();
+    s = b->crearSitio({.nombre = "Casa"});
+    b->conexion().ejecutar("UPDATE esquema SET version = ?", {kVersionEsquema + 1});
+  }
+  QByteArray antes;
+  auto huella = [&] {
+    if (GetParam() != Motor::Sqlite) return QByteArray();
+    QFile f(QString::fromStdString(base_->destino().ruta));
+    EXPECT_TRUE(f.open(QIODevice::ReadOnly));
+    return QCryptographicHash::hash(f.readAll(), QCryptographicHash::Sha256);
+  };
+  antes = huella();
+  {
+    auto b = abrir();
+    EXPECT_TRUE(b->soloLectura());
+    EXPECT_NE(b->aviso().find("solo para consultar"), std::string::npos);
+    EXPECT_EQ(b->sitio(s)->nombre, "Casa");
+    EXPECT_THROW(b->crearSitio({.nombre = "Otra"}), Error);
+    EXPECT_THROW(b->fusionarHistorial(s, volcado(3), config::Configuracion{}), Error);
+    // Not even a statement of its own gets through.
+    EXPECT_THROW(b->conexion().ejecutar("DELETE FROM sitios"), Error);
+    EXPECT_EQ(versionEsquema(b->conexion()), kVersionEsquema + 1);
+  }
+  EXPECT_EQ(huella(), antes);
+}
+
+INSTANTIATE_TEST_SUITE_P(Motores, EnCadaMotor, ::testing::Values(Motor::Sqlite, Motor::Postgres), nombreMotor);
+
+TEST(Sqlite, ArchivoNuevoSoloDelDuenoEnWal) {
+  BaseDePrueba base(Motor::Sqlite);
+  Destino d = base.destino();
+  d.ruta += ".d/sub/biblioteca.sqlite";  // folders made as needed
+  Biblioteca b(d);
+  struct stat st {};
+  ASSERT_EQ(::stat(d.ruta.c_str(), &st), 0);
+  EXPECT_EQ(st.st_mode & 0777, 0600u);
+  EXPECT_EQ(b.conexion().valor("PRAGMA journal_mode").toString(), "wal");
+  EXPECT_EQ(b.conexion().valor("PRAGMA foreign_keys").toInt(), 1);
+}
+
+TEST(Sqlite, UnArchivoQueNoEsSqliteSeRechazaSinTocarlo) {
+  BaseDePrueba base(Motor::Sqlite);
+  const std::vector<QByteArray> contenidos = {"nombre,direccion\nCasa,Calle 1\n", QByteArray(5000, '\0'),
+                                              QByteArray("SQLite format 2\0", 16)};
+  for (const QByteArray& contenido : contenidos) {
+    QFile f(QString::fromStdString(base.destino().ruta));
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    f.write(contenido);
+    f.close();
+    try {
+      Biblioteca b(base.destino());
+      ADD_FAILURE() << "se abrió";
+    } catch (const Error& e) {
+      EXPECT_NE(std::string(e.what()).find("no es una base de datos SQLite"), std::string::npos) << e.what();
+    }
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_EQ(f.readAll(), contenido);
+  }
+}
+
+TEST(Postgres, UnIngresoRechazadoSeInformaSinLaClave) {
+  BaseDePrueba base(Motor::Postgres);
+  if (!base.lista()) GTEST_SKIP() << base.motivo();
+  Destino d = base.destino();
+  d.usuario = "nadie";
+  d.clave = "clave-secreta";
+  try {
+    Biblioteca b(d);
+    ADD_FAILURE() << "se abrió";
+  } catch (const Error& e) {
+    const std::string m = e.what();
+    EXPECT_NE(m.find("no se pudo abrir"), std::string::npos) << m;
+    EXPECT_NE(m.find("nadie"), std::string::npos) << m;
+    EXPECT_EQ(m.find("clave-secreta"), std::string::npos) << m;
+  }
+}
+
+TEST(Destino, DireccionesDeLaBiblioteca) {
+  struct Caso {
+    std::string url;
+    std::string descripcion;  // empty: refused
+  };
+  const std::vector<Caso> casos = {
+      {"sqlite:/tmp/a b.sqlite", "sqlite:/tmp/a b.sqlite"},
+      {"postgresql://ana:s3cr%40to@db.local:6543/orda", "postgresql://ana@db.local:6543/orda"},
+      {"postgres://ana@db.local/orda", "postgresql://ana@db.local:5432/orda"},
+      {"postgresql://ana@%2Frun%2Fpostgresql:5433/orda", "postgresql://ana@%2Frun%2Fpostgresql:5433/orda"},
+      {"postgresql://ana:secreto@db.local:99999/orda", ""},
+      {"postgresql://ana:secreto@db.local/", ""},
+      {"postgresql://db.local/orda", ""},
+      {"mysql://ana:secreto@db/orda", ""},
+      {"sqlite:", ""},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.url);
+    const DestinoLeido d = leerDestino(c.url);
+    if (c.descripcion.empty()) {
+      EXPECT_FALSE(d.destino);
+      EXPECT_EQ(d.error.find("secreto"), std::string::npos) << d.error;
+      continue;
+    }
+    ASSERT_TRUE(d.destino) << d.error;
+    EXPECT_EQ(d.destino->descripcion(), c.descripcion);
+  }
+  EXPECT_EQ(leerDestino("postgresql://ana:s3cr%40to@db.local:6543/orda").destino->clave, "s3cr@to");
+}
+
+}  // namespace
+}  // namespace orda::sites::pruebas
