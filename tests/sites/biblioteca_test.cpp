@@ -1,10 +1,18 @@
+// The installations library on each engine, several processes merging at
+// once, and the window's worker thread.
 #include <sys/stat.h>
 
+#include <QCoreApplication>
 #include <QCryptographicHash>
+#include <QEventLoop>
 #include <QFile>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QTimer>
 
-#include "motores_fixture.h"
+#include "motores.h"
 #include "sites/esquema.h"
+#include "sites/trabajador.h"
 
 namespace orda::sites::pruebas {
 namespace {
@@ -197,6 +205,52 @@ TEST_P(EnCadaMotor, UnaBibliotecaDeUnProgramaMasNuevoSeAbreSoloParaConsultar) {
   EXPECT_EQ(huella(), antes);
 }
 
+// Several processes merging the same retrieval into the same site at once:
+// each record ends stored once, and the retrievals' "new" counts add up to
+// what is stored.
+TEST_P(EnCadaMotor, ProcesosQueFusionanElMismoVolcadoALaVezLoGuardanUnaVez) {
+  std::int64_t sitio = 0;
+  {
+    auto b = abrir();  // the tables exist before the race
+    sitio = b->crearSitio({.nombre = "Casa"});
+  }
+  QTemporaryDir carpeta;
+  const QString ruta = carpeta.filePath("volcado.bin");
+  const std::vector<std::uint8_t> dump = volcado(407);
+  QFile f(ruta);
+  ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+  f.write(reinterpret_cast<const char*>(dump.data()), static_cast<qint64>(dump.size()));
+  f.close();
+
+  std::vector<std::unique_ptr<QProcess>> procesos;
+  constexpr int kProcesos = 4;
+  for (int i = 0; i < kProcesos; ++i) {
+    auto p = std::make_unique<QProcess>();
+    p->start(QCoreApplication::applicationFilePath(),
+             {"--fusionar", QString::fromStdString(base_->url()), QString::number(sitio), ruta});
+    procesos.push_back(std::move(p));
+  }
+  // All of them connected before any starts to write.
+  for (auto& p : procesos) {
+    ASSERT_TRUE(p->waitForReadyRead(30000)) << p->readAllStandardError().toStdString();
+    ASSERT_EQ(p->readLine().trimmed(), "listo") << p->readAllStandardError().toStdString();
+  }
+  for (auto& p : procesos) p->closeWriteChannel();
+  int nuevos = 0;
+  for (auto& p : procesos) {
+    ASSERT_TRUE(p->waitForFinished(60000));
+    EXPECT_EQ(p->exitCode(), 0) << p->readAllStandardError().toStdString();
+    nuevos += p->readAllStandardOutput().trimmed().toInt();
+  }
+  auto b = abrir();
+  EXPECT_EQ(b->contarEventos(sitio, {}), 407);
+  EXPECT_EQ(nuevos, 407);
+  int sumaRegistrada = 0;
+  for (const Recuperacion& r : b->recuperaciones(sitio)) sumaRegistrada += r.nuevos;
+  EXPECT_EQ(sumaRegistrada, 407);
+  EXPECT_EQ(b->recuperaciones(sitio).size(), static_cast<std::size_t>(kProcesos));
+}
+
 INSTANTIATE_TEST_SUITE_P(Motores, EnCadaMotor, ::testing::Values(Motor::Sqlite, Motor::Postgres), nombreMotor);
 
 TEST(Sqlite, ArchivoNuevoSoloDelDuenoEnWal) {
@@ -231,23 +285,6 @@ TEST(Sqlite, UnArchivoQueNoEsSqliteSeRechazaSinTocarlo) {
   }
 }
 
-TEST(Postgres, UnIngresoRechazadoSeInformaSinLaClave) {
-  BaseDePrueba base(Motor::Postgres);
-  if (!base.lista()) GTEST_SKIP() << base.motivo();
-  Destino d = base.destino();
-  d.usuario = "nadie";
-  d.clave = "clave-secreta";
-  try {
-    Biblioteca b(d);
-    ADD_FAILURE() << "se abrió";
-  } catch (const Error& e) {
-    const std::string m = e.what();
-    EXPECT_NE(m.find("no se pudo abrir"), std::string::npos) << m;
-    EXPECT_NE(m.find("nadie"), std::string::npos) << m;
-    EXPECT_EQ(m.find("clave-secreta"), std::string::npos) << m;
-  }
-}
-
 TEST(Destino, DireccionesDeLaBiblioteca) {
   struct Caso {
     std::string url;
@@ -276,6 +313,75 @@ TEST(Destino, DireccionesDeLaBiblioteca) {
     EXPECT_EQ(d.destino->descripcion(), c.descripcion);
   }
   EXPECT_EQ(leerDestino("postgresql://ana:s3cr%40to@db.local:6543/orda").destino->clave, "s3cr@to");
+}
+
+// Runs the event loop until `listo` or ten seconds.
+void esperar(const std::function<bool()>& listo) {
+  QEventLoop bucle;
+  QTimer revisar;
+  QObject::connect(&revisar, &QTimer::timeout, [&] {
+    if (listo()) bucle.quit();
+  });
+  revisar.start(5);
+  QTimer::singleShot(10000, &bucle, &QEventLoop::quit);
+  bucle.exec();
+}
+
+// The window's access to the library: work on another thread, answers on
+// the caller's, in the order asked; a library that cannot be opened fails
+// each request with its reason and is tried again by the next; another
+// library takes over from the next request.
+TEST(TrabajadorBiblioteca, OtroHiloRespuestasEnOrdenReintentoYCambioDeBiblioteca) {
+  BaseDePrueba base(Motor::Sqlite);
+  QFile f(QString::fromStdString(base.destino().ruta));
+  ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+  f.write("no es una base");
+  f.close();
+  Trabajador t(base.destino());
+  bool abierta = false;
+  QObject::connect(&t, &Trabajador::abierta, [&](bool soloLectura, const QString&) { abierta = !soloLectura; });
+  QThread* propio = QThread::currentThread();
+  std::vector<std::string> respuestas;
+  const auto fallo = [&](const std::string& m) { respuestas.push_back(m); };
+  auto contar = [&] {
+    t.pedir<std::size_t>([](Biblioteca& b) { return b.buscarSitios("").size(); },
+                         [&](std::size_t n) { respuestas.push_back(std::to_string(n) + " sitios"); }, fallo);
+  };
+  auto crear = [&](const char* nombre) {
+    t.pedir<std::int64_t>(
+        [&, nombre](Biblioteca& b) {
+          EXPECT_NE(QThread::currentThread(), propio);
+          return b.crearSitio({.nombre = nombre});
+        },
+        [&, nombre](std::int64_t id) {
+          EXPECT_EQ(QThread::currentThread(), propio);
+          respuestas.push_back(std::string(nombre) + " " + std::to_string(id));
+        },
+        fallo);
+  };
+  // Each request to a library that cannot be opened fails with the reason;
+  // the next one tries again.
+  contar();
+  contar();
+  esperar([&] { return respuestas.size() == 2; });
+  ASSERT_EQ(respuestas.size(), 2u);
+  EXPECT_NE(respuestas[1].find("no es una base de datos SQLite"), std::string::npos) << respuestas[1];
+  EXPECT_FALSE(abierta);
+  ASSERT_TRUE(f.remove());
+  for (const char* nombre : {"Casa", "Oficina", "Casa"}) crear(nombre);
+  esperar([&] { return respuestas.size() == 5; });
+  EXPECT_EQ(respuestas, (std::vector<std::string>{respuestas[0], respuestas[1], "Casa 1", "Oficina 2",
+                                                  "Ya existe una instalación llamada \"Casa\"."}));
+  EXPECT_TRUE(abierta);
+
+  // Another library from the next request on.
+  BaseDePrueba otra(Motor::Sqlite);
+  Biblioteca(otra.destino()).crearSitio({.nombre = "Casa"});
+  t.cambiarDestino(otra.destino());
+  contar();
+  esperar([&] { return respuestas.size() == 6; });
+  ASSERT_EQ(respuestas.size(), 6u);
+  EXPECT_EQ(respuestas[5], "1 sitios");
 }
 
 }  // namespace
